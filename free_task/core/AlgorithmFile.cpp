@@ -98,10 +98,10 @@ bool WriteAtStart(int fd, const char* data, qint64 size, qint64& written)
     return true;
 }
 
-// For a file whose folder takes no new files, so that no temporary file can
-// stand in for it. The old bytes that the new text will cover are kept first;
-// should any write, the flush to disk or the cut to the new length fail, they
-// are written back and the old length restored. Writing them back always has
+// For an existing file that no temporary file could stand in for. The old
+// bytes that the new text will cover are kept first; should any write, the
+// flush to disk or the cut to the new length fail, they are written back and
+// the old length restored. Writing them back always has
 // room: they go only where the new text has just been written, and the file
 // is never made shorter than it was until everything else has succeeded. A
 // file that may be written but not read cannot have its old bytes kept, and is
@@ -174,9 +174,7 @@ QString SaveAlgorithmFile(const QString& fileName, const QStringList& lines)
 {
     // The text goes to a temporary file beside the target, which replaces the
     // target only once all of it is written: a full disk never costs the pupil
-    // the file saved before. Only a folder that takes no new files, where the
-    // target itself may still be written, has it written in place, and there
-    // the old bytes are put back should the write fail.
+    // the file saved before.
     //
     // The file device may hold back what it was given (up to 16 KiB in Qt
     // 6.4) until commit(), and that commit() replaces the target even when
@@ -185,13 +183,24 @@ QString SaveAlgorithmFile(const QString& fileName, const QStringList& lines)
     // asked to keep it, each step checked, before the target is replaced.
     const QByteArray bytes = FormatAlgorithmText(lines);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (opened && file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0
+        && file.commit())
+        return QString();
+    file.cancelWriting();
+
+    // Until the temporary file takes the target's place the target is
+    // untouched, and a target the pupil may write can still be saved in place,
+    // where the old bytes are put back should the write fail. That is the way
+    // into a folder that takes no new files, onto another user's file in a
+    // shared folder with the sticky bit (which may be written, not replaced),
+    // past a name too long for a temporary one beside it, and onto a full
+    // disk when the new text fits in the old file's room.
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) == 0)
         return SaveInPlace(fileName, bytes);
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0 || !file.commit()) {
-        file.cancelWriting();
-        return QStringLiteral("Stream write error");
-    }
-    return QString();
+    return opened ? QStringLiteral("Stream write error")
+                  : QStringLiteral("Cannot create file %1").arg(FullName(fileName));
 }
 
 QString LoadAlgorithmFile(const QString& fileName, QStringList& lines)

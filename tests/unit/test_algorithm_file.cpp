@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -158,24 +159,35 @@ private:
     static constexpr uid_t kNobody = 65534;
 };
 
-TEST_F(AlgorithmFileOnDisk, AWriteThatStopsShortKeepsTheOldFile)
+TEST_F(AlgorithmFileOnDisk, ASaveFinishesWhereTheFileMayBeWrittenAndAShortWriteKeepsTheOldFile)
 {
     // A file size limit makes the disk refuse as a full one would, from the
     // first byte or part of the way through. The texts lie on both sides of
-    // the 16 KiB a file device may hold back until it is closed.
+    // the 16 KiB a file device may hold back until it is closed. Each folder
+    // is one in which a new file cannot take the old one's place: none may be
+    // made there, the old file is another user's in a shared folder with the
+    // sticky bit, or its name leaves no room for a temporary one beside it.
+    enum Folder { TakesNewFiles, TakesNone, SharedSticky };
     struct Case {
-        bool takesNewFiles;
+        Folder folder;
+        int nameBytes;  // of the file's name; 0 for "old.txt"
         int lines;      // of "    ШАГ", 9 bytes each
         rlim_t room;    // bytes the disk takes
         bool saved;
     };
+    const rlim_t any = RLIM_INFINITY;
     const std::vector<Case> cases = {
-        {true, 3, 0, false},
-        {true, 1500, 8192, false},
-        {true, 3400, 8192, false},
-        {true, 1500, 65536, true},
-        {false, 3, 0, false},
-        {false, 3400, 8192, false},
+        {TakesNewFiles, 0, 3, 0, false},
+        {TakesNewFiles, 0, 1500, 8192, false},
+        {TakesNewFiles, 0, 3400, 8192, false},
+        {TakesNewFiles, 0, 1500, 65536, true},
+        {TakesNone, 0, 3, 0, false},
+        {TakesNone, 0, 3400, 8192, false},
+        {SharedSticky, 0, 3, any, true},
+        {SharedSticky, 0, 3400, 8192, false},
+        {TakesNewFiles, 249, 3, any, true},
+        {TakesNewFiles, 254, 3400, any, true},
+        {TakesNewFiles, 255, 3400, 8192, false},
     };
     const QByteArray old = FormatAlgorithmText(QStringList(90, Q("    ПОВОРОТ")));
     const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
@@ -186,26 +198,36 @@ TEST_F(AlgorithmFileOnDisk, AWriteThatStopsShortKeepsTheOldFile)
     bool bites = true;
     int row = 0;
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << (k.takesNewFiles ? "folder takes new files, " : "folder takes none, ")
-                                        << k.lines << " lines, room " << k.room);
+        SCOPED_TRACE(testing::Message() << "row " << row << ": " << k.lines << " lines, room "
+                                        << (k.room == any ? -1 : qint64(k.room)));
         const QString folder = Path("f") + QString::number(row++);
         ASSERT_TRUE(QDir().mkdir(folder));
-        const QString name = folder + QStringLiteral("/old.txt");
+        // Russian letters take two bytes each, as in a pupil's long name.
+        const QString base = k.nameBytes == 0 ? QStringLiteral("old.txt")
+                                              : QString((k.nameBytes - 4) / 2, QChar(0x0436))
+                                                    + QString((k.nameBytes - 4) % 2, u'x') + QStringLiteral(".txt");
+        ASSERT_TRUE(k.nameBytes == 0 || QFile::encodeName(base).size() == k.nameBytes);
+        const QString name = folder + u'/' + base;
         WriteAll(name, old);
         ASSERT_TRUE(QFile::setPermissions(name, rw));
-        ASSERT_TRUE(QFile::setPermissions(folder, k.takesNewFiles ? enter | rw : enter));
+        ASSERT_TRUE(QFile::setPermissions(folder, k.folder == TakesNone ? enter : enter | rw));
+        if (k.folder == SharedSticky) {
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        }
 
         const QStringList lines(k.lines, Q("    ШАГ"));
         rlimit saved{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
-        small.rlim_cur = k.room;
+        small.rlim_cur = std::min(k.room, saved.rlim_max);
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString result;
         {
+            // The old file stays another user's: an ordinary user may write
+            // it, but not put a file of their own in its place.
             OrdinaryUserFiles user;
-            bites = bites && (k.takesNewFiles || user.Bites());
+            bites = bites && (k.folder == TakesNewFiles || user.Bites());
             result = SaveAlgorithmFile(name, lines);
         }
         setrlimit(RLIMIT_FSIZE, &saved);
@@ -215,7 +237,7 @@ TEST_F(AlgorithmFileOnDisk, AWriteThatStopsShortKeepsTheOldFile)
         EXPECT_EQ(result, k.saved ? QString() : QStringLiteral("Stream write error"));
         const QByteArray now = ReadAll(name);
         EXPECT_TRUE(now == (k.saved ? FormatAlgorithmText(lines) : old)) << "the file holds " << now.size() << " bytes";
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{base});
     }
     if (!bites)
         GTEST_SKIP() << "no ordinary user's rights to be had: nothing was written in place";
