@@ -170,6 +170,31 @@ QStringList ParseAlgorithmText(const QByteArray& bytes)
     return lines;
 }
 
+qint64 SavedTextSize(QByteArrayView bytes)
+{
+    // Every byte of Windows-1251 is one character and back, so a line saves
+    // as many bytes as it was read from, and its line end, whichever it was,
+    // as two. A last line without a line end gains one.
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    qint64 size = 0;
+    bool inLine = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            size += 2;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            inLine = false;
+        } else {
+            ++size;
+            inLine = true;
+        }
+    }
+    return inLine ? size + 2 : size;
+}
+
 QString SaveAlgorithmFile(const QString& fileName, const QStringList& lines)
 {
     // The text goes to a temporary file beside the target, which replaces the
@@ -213,7 +238,8 @@ QString LoadAlgorithmFile(const QString& fileName, QStringList& lines)
     // One byte more than the bound is asked for, so that a file that has grown
     // since it was opened is caught rather than cut short.
     QByteArray bytes;
-    if (!ReadFromStart(fd.Get(), kMaxAlgorithmFileSize + 1, bytes) || bytes.size() > kMaxAlgorithmFileSize)
+    if (!ReadFromStart(fd.Get(), kMaxAlgorithmFileSize + 1, bytes) || bytes.size() > kMaxAlgorithmFileSize
+        || SavedTextSize(bytes) > kMaxAlgorithmFileSize)
         return cannotOpen;
     lines = ParseAlgorithmText(bytes);
     return QString();

@@ -6,11 +6,12 @@
 //          temporary file; then the same file through the executor window's
 //          own file items, where the load fills the algorithm list, the
 //          procedure names and the statistics and paints the list;
-//   bound  the largest files a load admits, of the most lines (line ends
-//          alone), of the shortest command lines and of one line, each
-//          loaded through the window in a process of its own: how long until
-//          the window answers and the process's peak memory, against 1 s and
-//          300 MB; then how soon a file one byte larger is refused.
+//   bound  the largest files a load admits, as the program saves them: of the
+//          most lines (line ends alone), of the shortest command lines and of
+//          one line, each loaded through the window in a process of its own:
+//          how long until the window answers and the process's peak memory,
+//          against 1 s and 300 MB; then how soon a file one byte larger is
+//          refused, and one of bare line ends whose text saves a line over.
 // Every figure is the median of several runs (BenchFigures.h).
 //
 // Not a test: it prints numbers.
@@ -39,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 using namespace bench;
 
@@ -217,9 +219,9 @@ int BenchBound(int runs)
         QByteArray line;  // repeated to the bound, whole lines only
     };
     const Kind kinds[] = {
-        {"line ends alone", "\n"},
+        {"line ends alone", "\r\n"},
         {"\"    ШАГ\" lines", QStringEncoder("windows-1251")(QStringLiteral("    ШАГ\r\n"))},
-        {"one line", "\xd8"},  // "Ш"
+        {"one line", QByteArray(qsizetype(kMaxAlgorithmFileSize - 2), '\xd8') + "\r\n"},  // "ШШШ..."
     };
     QTemporaryDir dir;
     std::printf("\nThe largest files a load admits (%lld bytes), each loaded into a window in a process of its own\n",
@@ -254,25 +256,32 @@ int BenchBound(int runs)
         PrintTarget("peak memory, MB", mb.Median(), "<=", 300, 0);
     }
 
-    // One byte over: refused without reading it.
+    // One byte over: refused without reading it. Bare line ends whose text
+    // saves one line over: refused once read and counted.
     const QString over = dir.filePath(QStringLiteral("over.txt"));
-    if (!WriteBytes(over, QByteArray(qsizetype(kMaxAlgorithmFileSize + 1), '\n'))) {
+    const QString lineOver = dir.filePath(QStringLiteral("line-over.txt"));
+    if (!WriteBytes(over, QByteArray(qsizetype(kMaxAlgorithmFileSize + 1), '\n'))
+        || !WriteBytes(lineOver, QByteArray(qsizetype(kMaxAlgorithmFileSize / 2 + 1), '\n'))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(over));
         return 1;
     }
-    Sample refused;
+    Sample refused, refusedLineOver;
     for (int r = 0; r < runs; ++r) {
-        QStringList lines;
-        const auto start = Clock::now();
-        const QString error = LoadAlgorithmFile(over, lines);
-        refused.Add(MillisecondsSince(start));
-        if (error.isEmpty()) {
-            std::fprintf(stderr, "a file over the bound was loaded\n");
-            return 1;
+        for (auto [file, sample] : {std::pair{over, &refused}, std::pair{lineOver, &refusedLineOver}}) {
+            QStringList lines;
+            const auto start = Clock::now();
+            const QString error = LoadAlgorithmFile(file, lines);
+            sample->Add(MillisecondsSince(start));
+            if (error.isEmpty()) {
+                std::fprintf(stderr, "a file over the bound was loaded\n");
+                return 1;
+            }
         }
     }
     std::printf("one byte over the bound:\n");
     PrintSample("refused after, ms:", refused, 3);
+    std::printf("bare line ends, one line over the bound once saved:\n");
+    PrintSample("refused after, ms:", refusedLineOver, 3);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,8 +59,11 @@ TEST(AlgorithmFileFormat, SplitsOnEveryLineEndAndStopsAtNul)
         {BYTES("\0a"), {}},
         {BYTES("\xcd\xc0\xd7\r\n\xca\xce\xcd"), {kBegin, kEnd}},
     };
-    for (const Case& k : cases)
+    for (const Case& k : cases) {
         EXPECT_EQ(ParseAlgorithmText(k.bytes), k.lines) << k.bytes.toHex().constData();
+        // What a load counts is what saving the text again makes.
+        EXPECT_EQ(SavedTextSize(k.bytes), FormatAlgorithmText(k.lines).size()) << k.bytes.toHex().constData();
+    }
 }
 
 TEST(AlgorithmFileFormat, EveryByteButTheLineEndsSurvivesARoundTrip)
@@ -295,12 +299,46 @@ TEST_F(AlgorithmFileOnDisk, WhatIsNotARegularFileOrIsTooLargeIsNotLoaded)
         EXPECT_EQ(lines, QStringList{Q("ШАГ")});
     }
     alarm(0);
-    // The bound itself is admitted.
-    const QString largest = Path("largest.txt");
-    WriteAll(largest, QByteArray(qsizetype(kMaxAlgorithmFileSize), 'x'));
-    QStringList lines;
-    EXPECT_EQ(LoadAlgorithmFile(largest, lines), QString());
-    EXPECT_EQ(lines.size(), 1);
+}
+
+TEST_F(AlgorithmFileOnDisk, WhateverLoadsSavedAgainLoadsAgain)
+{
+    // The bound is on the text as it is saved, each line end two bytes, so a
+    // file of bare line ends that loads still loads once saved with CR LF.
+    const qsizetype bound = qsizetype(kMaxAlgorithmFileSize);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF to the bound", QByteArray("\r\n").repeated(bound / 2), true},
+        {"CR LF and a last line a byte over", QByteArray("\r\n").repeated(bound / 2 - 1) + "x", false},
+        {"bare LF to half the bound", QByteArray(bound / 2, '\n'), true},
+        {"bare LF a line more", QByteArray(bound / 2 + 1, '\n'), false},
+        {"bare CR to the bound", QByteArray(bound, '\r'), false},
+        {"one line without a line end", QByteArray(bound - 2, 'x'), true},
+        {"one line a byte longer", QByteArray(bound - 1, 'x'), false},
+        {"a short text, then a NUL and more", QByteArray("x\r\n") + QByteArray(bound - 3, '\0'), true},
+    };
+    const QString name = Path("a.txt");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        WriteAll(name, k.bytes);
+        QStringList lines = {Q("ШАГ")};
+        const QString error = LoadAlgorithmFile(name, lines);
+        if (!k.loads) {
+            EXPECT_EQ(error, QStringLiteral("Cannot open file %1").arg(name));
+            EXPECT_EQ(lines, QStringList{Q("ШАГ")});
+            continue;
+        }
+        ASSERT_EQ(error, QString());
+        ASSERT_EQ(SaveAlgorithmFile(name, lines), QString());
+        EXPECT_LE(QFileInfo(name).size(), kMaxAlgorithmFileSize);
+        QStringList again;
+        EXPECT_EQ(LoadAlgorithmFile(name, again), QString());
+        EXPECT_EQ(again, lines);
+    }
 }
 
 } // namespace
