@@ -24,7 +24,7 @@ qint64 SavedTextSize(QByteArrayView bytes);
 // saved, even from a file of bare LF or CR line ends, which grows on saving.
 // The bound is chosen from what the window can hold: every line becomes a row
 // of the algorithm list, a few hundred bytes each, so the worst text is one
-// of empty lines, here 524,288 of them. Even that loads in about half a second
+// of empty lines, here 524,288 of them. Even that loads in well under a second
 // and under 200 MB (tests/bench/bench_file.cpp), while a pupil's algorithm is
 // a few kilobytes. The file itself may be no larger either.
 inline constexpr qint64 kMaxAlgorithmFileSize = 1024 * 1024;
