@@ -101,11 +101,11 @@ bool WriteAtStart(int fd, const char* data, qint64 size, qint64& written)
 // For an existing file that no temporary file could stand in for. The old
 // bytes that the new text will cover are kept first; should any write, the
 // flush to disk or the cut to the new length fail, they are written back and
-// the old length restored. Writing them back always has
-// room: they go only where the new text has just been written, and the file
-// is never made shorter than it was until everything else has succeeded. A
-// file that may be written but not read cannot have its old bytes kept, and is
-// refused like one that cannot be written.
+// the old length restored. Writing them back always has room: they go only
+// where the new text has just been written, and the file is never made
+// shorter than it was until everything else has succeeded. A file that may be
+// written but not read cannot have its old bytes kept, and is refused like
+// one that cannot be written.
 QString SaveInPlace(const QString& fileName, const QByteArray& bytes)
 {
     struct stat info {};
@@ -174,7 +174,7 @@ qint64 SavedTextSize(QByteArrayView bytes)
 {
     // Every byte of Windows-1251 is one character and back, so a line saves
     // as many bytes as it was read from, and its line end, whichever it was,
-    // as two. A last line without a line end gains one.
+    // as two. A last line without a line end gains the two of CR LF.
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes = bytes.first(nul);

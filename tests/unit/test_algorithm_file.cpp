@@ -202,7 +202,8 @@ TEST_F(AlgorithmFileOnDisk, ASaveFinishesWhereTheFileMayBeWrittenAndAShortWriteK
     bool bites = true;
     int row = 0;
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "row " << row << ": " << k.lines << " lines, room "
+        SCOPED_TRACE(testing::Message() << "row " << row << ": folder kind " << int(k.folder) << ", name of "
+                                        << k.nameBytes << " bytes, " << k.lines << " lines, room "
                                         << (k.room == any ? -1 : qint64(k.room)));
         const QString folder = Path("f") + QString::number(row++);
         ASSERT_TRUE(QDir().mkdir(folder));
